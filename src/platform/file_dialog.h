@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+class QWidget;
+
+namespace mabri {
+
+/// Shows the labels as they are written, adds no extension, rewrites no name and asks nothing.
+std::optional<std::filesystem::path> RunFileDialog(const FileRequest& request, QWidget* owner);
+
+}  // namespace mabri
