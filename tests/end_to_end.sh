@@ -5,7 +5,7 @@ set -euo pipefail
 
 top=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$top"' EXIT
-outside="$top/żółć & \$(touch x)"
+outside="$top/żółć & [\$(touch x)]"
 folder="$outside/Editor"
 cmake --install "$1" --prefix "$folder" >/dev/null
 cp -R "$folder" "$top/fresh"
@@ -119,5 +119,5 @@ for signal in TERM INT HUP; do
 done
 
 # Installing again keeps the designer's levels.
-cmake --install "$1" --prefix "$folder" >/dev/null
+(cd "$outside" && cmake --install "$1" --prefix Editor >/dev/null)
 cmp "$outside/PODIM.4" "$folder/ETAPY/PODIM.4"
