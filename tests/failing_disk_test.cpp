@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -8,8 +9,8 @@
 #include "level/level_switching.h"
 #include "support/folder_test.h"
 
-// The files here are real, but this program's own `write` and `fsync` take the place of the C
-// library's, for Qt too, so that the disk can fill up at a chosen moment.
+// The files here are real, but this program's own `write`, `fsync` and `rename` take the place of
+// the C library's, for Qt too, so that they can fail at a chosen moment.
 
 namespace {
 
@@ -21,6 +22,9 @@ bool IsDiskFull(int handle) {
     if (!calls_left || ::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) return false;
     return (*calls_left)-- <= 0;
 }
+
+/// The file that another program holds open.
+std::string held_file;
 
 int NoSpace() {
     errno = ENOSPC;
@@ -37,6 +41,12 @@ extern "C" ssize_t write(int handle, const void* data, size_t size) {
 
 extern "C" int fsync(int handle) {
     return IsDiskFull(handle) ? NoSpace() : static_cast<int>(::syscall(SYS_fsync, handle));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (to != held_file) return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    errno = EBUSY;
+    return -1;
 }
 
 namespace mabri {
@@ -97,6 +107,19 @@ TEST_F(FailingDisk, LeavesEachFileWhollyOldOrWhollyNewAndReportsNoSuccess) {
             }
         }
     }
+}
+
+TEST_F(FailingDisk, AnArchiveIsTakenBackWhenOneFileCannotBeReplaced) {
+    Put(outside / "archive", SampleArchive());
+    std::filesystem::remove(Working(3));
+    const auto before = Snapshot(root);
+    for (const Path& file : {Working(1), Working(17), title_file}) {
+        dialogs.files = {outside / "archive"};
+        held_file = file;
+        EXPECT_THROW(LoadLevelArchive(bench), Failure);
+        EXPECT_TRUE(Snapshot(root) == before) << file;
+    }
+    held_file.clear();
 }
 
 }  // namespace

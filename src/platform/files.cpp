@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <list>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -66,6 +67,28 @@ void Prepare(QSaveFile& draft, const FileContent& content) {
     SyncFile(draft, content.file);
 }
 
+struct Backup {
+    Path file;
+    std::optional<Bytes> bytes;  ///< Nothing if the file was missing.
+};
+
+Backup BackUp(const Path& file) {
+    if (!Exists(file)) return {file, std::nullopt};
+    return {file, ReadExactly(file, FileSize(file))};
+}
+
+void Restore(std::span<const Backup> backups) {
+    for (const Backup& backup : backups) {
+        Attempt("Restore", [&] {
+            if (backup.bytes) {
+                WriteWholeFile(backup.file, *backup.bytes);
+            } else {
+                std::filesystem::remove(backup.file);
+            }
+        });
+    }
+}
+
 Path FindEntry(const Path& folder, const Path& name) {
     if (Exists(folder / name)) return folder / name;
     const QString wanted = ToQString(name);
@@ -118,14 +141,20 @@ void WriteWholeFile(const Path& file, const Bytes& bytes) { WriteFilesTogether({
 
 void WriteFilesTogether(const std::vector<FileContent>& contents) {
     std::list<QSaveFile> drafts;
+    std::vector<Backup> backups;
+    std::set<Path> folders;
     for (const FileContent& content : contents) {
         Prepare(drafts.emplace_back(ToQString(content.file)), content);
+        if (&content != &contents.back()) backups.push_back(BackUp(content.file));
+        folders.insert(content.file.parent_path());
     }
-    std::set<Path> folders;
-    for (QSaveFile& draft : drafts) {
-        const Path file = ToPath(draft.fileName());
-        if (!draft.commit()) throw DeviceFailure(file, draft);
-        folders.insert(file.parent_path());
+    // A rename can still fail, as on Windows when another program holds the file open.
+    for (std::size_t replaced = 0; QSaveFile & draft : drafts) {
+        if (!draft.commit()) {
+            Restore(std::span(backups).first(replaced));
+            throw DeviceFailure(contents[replaced].file, draft);
+        }
+        ++replaced;
     }
     for (const Path& folder : folders) SyncFolder(folder);
 }

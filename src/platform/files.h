@@ -37,6 +37,7 @@ struct FileContent {
 };
 
 /// Like `WriteWholeFile`, but replaces no file until the new bytes of all of them are on the disk.
+/// If one then cannot be replaced, those before it get their old bytes back.
 void WriteFilesTogether(const std::vector<FileContent>& contents);
 
 /// `folder / relative`, each name spelt as the disk has it. Names match without regard to case, an
