@@ -118,6 +118,15 @@ for signal in TERM INT HUP; do
     expect "$folder/ETAPY/PODIM.1" $((32 + 40 + column++)) 0
 done
 
+# So does losing the display.
+start
+click $((104 + 16 * column)) 40
+click 590 572
+await has_focus 'Open'
+xdotool windowkill "$window"
+wait "$editor"
+expect "$folder/ETAPY/PODIM.1" $((32 + 40 + column)) 0
+
 # Installing again keeps the designer's levels.
 (cd "$outside" && cmake --install "$1" --prefix Editor >/dev/null)
 cmp "$outside/PODIM.4" "$folder/ETAPY/PODIM.4"

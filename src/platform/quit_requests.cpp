@@ -13,13 +13,27 @@
 #endif
 
 namespace mabri {
+namespace {
+
+/// For `std::atexit`, which passes no argument.
+QuitRequests* watching = nullptr;
+
+}  // namespace
 
 QuitRequests::QuitRequests(std::function<void()> save) : save_(std::move(save)) {
     // Logging off can still be called off at this point, so the program stays.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { save_(); });
     qGuiApp->installEventFilter(this);
     WatchSignals();
+
+    // Some desktops log off by just ending the display, and Qt then calls `exit` from its loop.
+    watching = this;
+    std::atexit([] {
+        if (watching) watching->SaveAndExit();
+    });
 }
+
+QuitRequests::~QuitRequests() { watching = nullptr; }
 
 bool QuitRequests::eventFilter(QObject* watched, QEvent* event) {
     // The desktop's final word. Qt would close the window as a designer does, questions included.

@@ -11,6 +11,7 @@ namespace mabri {
 class QuitRequests : public QObject {
 public:
     explicit QuitRequests(std::function<void()> save);
+    ~QuitRequests() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
