@@ -4,6 +4,7 @@
 
 #include "editor/rules/color_registers.h"
 #include "level/title_lines_file.h"
+#include "platform/qt_path.h"
 #include "starter.h"
 
 namespace mabri::starter {
@@ -43,9 +44,10 @@ int main(int argc, char* argv[]) {
     using namespace mabri;
     const bool made = Attempt("make-starter", [&] {
         if (argc != 4) throw Failure("usage: make-starter SOURCES FOLDER SCRIPT");
-        const Path sources = argv[1];
-        const ProgramFolder folder(argv[2]);
-        const Path script = sources / argv[3];
+        const auto argument = [&](int i) { return ToPath(QString::fromLocal8Bit(argv[i])); };
+        const Path sources = argument(1);
+        const ProgramFolder folder(argument(2));
+        const Path script = sources / argument(3);
         starter::WriteWorlds(sources, folder);
         starter::WriteGame(sources, folder);
         starter::Write(folder.EmulatorScript(), ReadExactly(script, FileSize(script)));

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace mabri {
 
-/// Shows the labels as they are written, adds no extension, rewrites no name and asks nothing.
+/// Adds no extension, rewrites no name and asks nothing.
 std::optional<std::filesystem::path> RunFileDialog(const FileRequest& request, QWidget* owner);
 
 }  // namespace mabri

@@ -15,6 +15,7 @@ QString IgnoringCase(const std::string& pattern) {
     return result;
 }
 
+/// GTK's dialog is given a label only up to its first parenthesis; the others show it whole.
 QString NameFilter(const FileRequest::Filter& filter) {
     // When the filter changes, Qt gives the typed name the extension of the filter's first pattern.
     // So the first pattern is ".", which has no extension and matches no file.
@@ -29,7 +30,8 @@ std::optional<std::filesystem::path> RunFileDialog(const FileRequest& request, Q
     for (const FileRequest::Filter& filter : request.filters) filters << NameFilter(filter);
     const bool saving = request.purpose == FileRequest::Purpose::kSave;
 
-    QFileDialog dialog(owner, {}, ToQString(request.start_folder));
+    // The usual titles, which GTK's dialog does not supply by itself.
+    QFileDialog dialog(owner, saving ? "Save As" : "Open", ToQString(request.start_folder));
     dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -22,8 +22,10 @@ std::optional<std::filesystem::path> RunFileDialog(const FileRequest& request, Q
     for (const FileRequest::Filter& filter : request.filters) {
         filters += Wide(filter.label) + L'\0' + Wide(filter.pattern) + L'\0';
     }
-    const std::wstring folder = std::filesystem::path(request.start_folder).make_preferred();
-    std::wstring name = Wide(request.default_name);
+    const auto folder = std::filesystem::path(request.start_folder).make_preferred();
+    // Windows may prefer the folder last used to the initial one, but never to that of the name.
+    std::wstring name;
+    if (!request.default_name.empty()) name = folder / Wide(request.default_name);
     name.resize(kLongestPath);
 
     OPENFILENAMEW dialog{};

@@ -29,6 +29,9 @@ void ProcessLauncher::StartScript(const Path& script, const Path& folder) {
     QProcess process;
     process.setWorkingDirectory(ToQString(folder));
 #ifdef Q_OS_WIN
+    if (ToQString(folder).startsWith("//")) {
+        throw Failure(script, "cmd.exe cannot work in a network folder without a drive letter");
+    }
     // cmd.exe interprets its command line, so the name of the folder must stay out of it.
     const QString relative = QDir::toNativeSeparators(ToQString(script.lexically_relative(folder)));
     process.setProgram(qEnvironmentVariable("ComSpec", "cmd.exe"));
