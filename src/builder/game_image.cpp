@@ -7,6 +7,9 @@ namespace {
 
 using namespace byte_map;
 
+/// One line of the title screen: a centring byte, the text, and fill bytes.
+using GameTitleLine = Bytes;
+
 constexpr std::uint8_t kFill = 155;
 
 /// The centring byte of a full line. It grows by one for every two characters less.
@@ -24,8 +27,7 @@ void Replace(Bytes& image, std::size_t offset, std::size_t length, const Bytes& 
     image.insert(gap, bytes.begin(), bytes.end());
 }
 
-}  // namespace
-
+/// Where the text stands in its field does not matter: the game centres it.
 GameTitleLine MakeGameTitleLine(std::string_view text) {
     const GameText codes = EncodeGameText(TrimSpaces(text));
     const std::size_t centring = (kTitleLineWidth - codes.size()) / 2 + kLeftMargin;
@@ -34,6 +36,8 @@ GameTitleLine MakeGameTitleLine(std::string_view text) {
     line.resize(kTitleLineSize, kFill);
     return line;
 }
+
+}  // namespace
 
 GameImage SpliceGameImage(GameTemplate game, std::span<const LevelImage> levels,
                           const TitleLines& title_lines) {

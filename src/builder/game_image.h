@@ -1,10 +1,8 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "level/level_image.h"
-#include "level/working_level_files.h"
 
 namespace mabri {
 
@@ -13,9 +11,6 @@ using GameTemplate = Bytes;
 
 /// The playable XEX file: the template with those places filled.
 using GameImage = Bytes;
-
-/// One line of the title screen: a centring byte, the text, and fill bytes.
-using GameTitleLine = Bytes;
 
 /// Where things lie in a `GameImage`. A `LevelSlot` is a head that the template keeps, followed by
 /// a level. A `LevelBank` is 16 slots.
@@ -42,9 +37,6 @@ constexpr std::size_t LevelSlot(int number) {
     return bank + (number - 1) % kSlotsInBank * kLevelSlotSize;
 }
 }  // namespace byte_map
-
-/// Where the text stands in its field does not matter: the game centres it.
-GameTitleLine MakeGameTitleLine(std::string_view text);
 
 /// Puts `levels` into the slots from level 1 on; further slots keep the template's levels. A level
 /// of the wrong length gives an image of the wrong length.

@@ -2,7 +2,6 @@
 
 #include "editor/art/icon.xpm"
 #include "editor/look.h"
-#include "level/working_level_files.h"
 
 namespace mabri {
 

@@ -211,9 +211,9 @@ void MainWindow::ToggleDescriptionLock() {
 
 bool MainWindow::MayChangeColors() {
     if (!document_.colors_locked) return true;
-    bench_.dialogs.Show({"Alert!",
-                         "You can not change colors because \n\"Lock colors\" check box is ticked.",
-                         Message::Icon::kExclamation});
+    bench_.dialogs.Show(
+        Alert("You can not change colors because \n\"Lock colors\" check box is ticked.",
+              Message::Icon::kExclamation));
     return false;
 }
 

@@ -7,6 +7,9 @@
 
 namespace mabri {
 
+/// The game's levels are numbered from 1 to this.
+inline constexpr int kLevelCount = 32;
+
 inline constexpr int kTitleLineCount = 3;
 inline constexpr std::size_t kTitleLineWidth = 20;
 

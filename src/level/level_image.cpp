@@ -18,13 +18,14 @@ std::string OutOfRange(const std::string& name, int value) {
     return name + " is out of range: " + std::to_string(value);
 }
 
-}  // namespace
-
+/// The `BorderRule`: walls in the map. Empty cells and indestructible walls may stay on the border.
 void ApplyBorderRule(LevelMap& map, TileCode wall) {
     for (CellIndex cell = 0; cell < kCells; ++cell) {
         if (IsOnBorder(cell) && !MayStayOnBorder(map[cell])) map[cell] = wall;
     }
 }
+
+}  // namespace
 
 LevelState Storable(LevelState level, PaletteSet set) {
     ApplyBorderRule(level.map, CodeIn(set, tile::kVerticalWall));

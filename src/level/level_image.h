@@ -30,9 +30,6 @@ static_assert(kWelcomeText + kWelcomeTextWidth == kDescription);
 static_assert(kDescription + kDescriptionWidth == kLevelImageSize);
 }  // namespace level_offset
 
-/// The `BorderRule`: walls in the map. Empty cells and indestructible walls may stay on the border.
-void ApplyBorderRule(LevelMap& map, TileCode wall);
-
 /// The level as it is stored: walled in, and with the heroine never in inverse video.
 LevelState Storable(LevelState level, PaletteSet set);
 

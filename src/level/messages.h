@@ -6,7 +6,9 @@
 
 namespace mabri {
 
-constexpr Message Alert(const char* text) { return {"Alert!", text, Message::Icon::kError}; }
+constexpr Message Alert(const char* text, Message::Icon icon = Message::Icon::kError) {
+    return {"Alert!", text, icon};
+}
 
 constexpr Message Notice(const char* text) { return {"Notice", text, Message::Icon::kInformation}; }
 

@@ -7,9 +7,6 @@
 
 namespace mabri {
 
-/// The game's levels are numbered from 1 to this.
-inline constexpr int kLevelCount = 32;
-
 /// The 32 files that hold the game between edits, and which of them the document's level belongs
 /// to.
 class WorkingLevelFiles {
@@ -20,9 +17,7 @@ public:
     int CurrentLevelNumber() const { return current_level_number_; }
     bool IsAtLastLevel() const { return current_level_number_ == kLevelCount; }
 
-    LevelImage ReadWorkingLevel(int number) const;
     std::vector<LevelImage> ReadAllLevels() const;
-    void WriteWorkingLevel(int number, const LevelImage& image) const;
 
     /// Writes the document's level into the current working file, unless that file is spared.
     void StoreCurrentLevel();
@@ -43,6 +38,9 @@ public:
     void MarkUnedited() { unedited_ = document_.level; }
 
 private:
+    LevelImage ReadWorkingLevel(int number) const;
+    void WriteWorkingLevel(int number, const LevelImage& image) const;
+
     const ProgramFolder& folder_;
     Document& document_;
     int current_level_number_ = 1;
