@@ -14,7 +14,14 @@ namespace {
 /// The style's own pressed look is too faint to find among 32 small buttons.
 class OptionButton : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    OptionButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+        setCheckable(true);
+        // The Tab key stops only at the selected option.
+        setFocusPolicy(Qt::ClickFocus);
+        connect(this, &QPushButton::toggled, this, [this](bool selected) {
+            setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -94,7 +101,6 @@ OptionGroup::OptionGroup(QWidget* container, const char* name)
 QAbstractButton* OptionGroup::Add(Twips place, const QString& caption) {
     auto* option = Place<OptionButton>(container_, qPrintable(objectName()), place, caption);
     const int index = static_cast<int>(buttons().size());
-    option->setCheckable(true);
     option->setChecked(index == 0);
     addButton(option, index);
     return option;

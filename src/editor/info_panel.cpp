@@ -1,5 +1,8 @@
 #include "editor/info_panel.h"
 
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
+
 #include "editor/look.h"
 
 namespace mabri {
@@ -27,6 +30,29 @@ constexpr std::array<ItemLayout, kInfoItems> kItems = {{
 
 constexpr int Index(InfoItem item) { return static_cast<int>(item); }
 
+/// A scroll bar that only steps: on a track this short, a slip on the thumb would jump to an end.
+class StepBar : public QScrollBar {
+public:
+    explicit StepBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+        setPageStep(1);
+        setInvertedControls(false);
+        setFocusPolicy(Qt::StrongFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        const auto hit =
+            style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, event->pos(), this);
+        if (hit == QStyle::SC_ScrollBarAddLine || hit == QStyle::SC_ScrollBarSubLine) {
+            QScrollBar::mousePressEvent(event);
+        }
+    }
+};
+
 }  // namespace
 
 InfoPanel::InfoPanel(QWidget* parent) : Frame("INFO", parent) {
@@ -48,11 +74,8 @@ InfoPanel::InfoPanel(QWidget* parent) : Frame("INFO", parent) {
     Stow(lblInfo[Index(InfoItem::kMachines)]);
     Stow(lblInfo[Index(InfoItem::kTorch)]);
 
-    hscMonet = Place<QScrollBar>(this, "hscMonet", {3720, 240, 495, 255}, Qt::Horizontal);
+    hscMonet = Place<StepBar>(this, "hscMonet", {3720, 240, 495, 255});
     hscMonet->setRange(kFewestMasks, kMostMasks);
-    hscMonet->setPageStep(1);
-    hscMonet->setFocusPolicy(Qt::StrongFocus);
-    hscMonet->setContextMenuPolicy(Qt::NoContextMenu);
     connect(hscMonet, &QScrollBar::valueChanged, this, &InfoPanel::MasksToCollectChanged);
 }
 

@@ -15,6 +15,7 @@ MainForm::MainForm(QWidget* frmQV, Document& document) {
                           Qt::WindowCloseButtonHint);
     frmQV->setFixedSize(Pixels(13455), Pixels(9255));
     frmQV->setWindowIcon(QPixmap(kIcon));
+    frmQV->setAttribute(Qt::WA_AlwaysShowToolTips);  // Also while the picker is the active window.
     ApplyLook(*frmQV);
 
     auto* fraPole = Place<Frame>(frmQV, "fraPole", {120, 0, 13215, 6735});

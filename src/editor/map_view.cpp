@@ -72,7 +72,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 void MapView::leaveEvent(QEvent* /*event*/) { pointer_.reset(); }
 
 void MapView::TrackMouseOnMap(CellIndex cell, Qt::MouseButtons held) {
-    if (cell == hover_cell_) return;
+    if (cell == HoverCell()) return;
     hover_cell_ = cell;
     if (held == Qt::LeftButton) emit CellPressed(cell, Qt::LeftButton);
     if (framed_cell_) RedrawCell(*framed_cell_);

@@ -21,9 +21,6 @@ public:
     void Show(const TileSet& tiles);
     void RedrawCell(CellIndex cell);
 
-    /// The cell that the pointer last entered or pressed.
-    CellIndex HoverCell() const { return hover_cell_; }
-
 signals:
     /// A press on a cell. A cell entered with the left button alone held counts as a left press.
     void CellPressed(mabri::CellIndex cell, Qt::MouseButton button);
@@ -35,6 +32,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    /// The cell that the pointer last entered or pressed.
+    CellIndex HoverCell() const { return hover_cell_; }
     void TrackMouseOnMap(CellIndex cell, Qt::MouseButtons held);
 
     const LevelMap& map_;

@@ -36,6 +36,7 @@ void TextField::focusInEvent(QFocusEvent* event) {
 
 void TextField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    in_entering_click_ = false;  // The context menu takes the click's release.
     // The context menu and other windows only borrow the focus.
     if (!HasWindowsFocus()) FinishEditing();
 }

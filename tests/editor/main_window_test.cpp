@@ -80,6 +80,15 @@ TEST_F(Window, LevelButtonsShowTheCurrentLevelEvenAfterAFailedStore) {
     EXPECT_FALSE(Find<QAbstractButton>("optEtapNR", 8)->isChecked());
 }
 
+TEST_F(Window, TabStopsAtTheSelectedOption) {
+    Put(Working(2), Patched(SampleLevel(2), 834, {2}));
+    Start();
+    Click("optObiektyNR", 1);
+    Click("optEtapNR", 1);
+    for (int tab = 0; tab < 3; ++tab) QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(window->focusWidget(), Find("optObiektyNR", 2));
+}
+
 TEST_F(Window, TheFinalBoxShowsTheFlagAndIsLockedOnTheLastLevel) {
     Put(Working(1), Patched(SampleLevel(1), 833, {2}));
     std::filesystem::remove(Working(2));
@@ -102,8 +111,10 @@ TEST_F(Window, TheFinalBoxShowsTheFlagAndIsLockedOnTheLastLevel) {
 TEST_F(Window, MasksToCollectFollowTheScrollBarAndTheMaskLabels) {
     Start();
     ClickAt(Find("hscMonet"), QPoint(28, 8));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+    ClickAt(Find("hscMonet"), QPoint(16, 8), Qt::MiddleButton);
     Click("lblInfo", 4);
-    EXPECT_EQ(Captions("lblInfo"), "*!* *!* *0* *2* 0 0 0 0 0 0 0");
+    EXPECT_EQ(Captions("lblInfo"), "*!* *!* *0* *3* 0 0 0 0 0 0 0");
     Click("lblInfo", 3);
     EXPECT_EQ(level.masks_to_collect, 1);
 

@@ -71,6 +71,19 @@ TEST_F(Typing, NeitherTheMapNorAnotherWindowEndsTheEditButClosingDoes) {
     EXPECT_FALSE(Find("dlgPaleta")->isVisible());
 }
 
+TEST_F(Typing, AfterTheContextMenuAClickPlacesTheCursor) {
+    Start();
+    auto* field = Find<QLineEdit>("txtAutor");
+    field->setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+        QFocusEvent by_menu(type, Qt::PopupFocusReason);
+        QApplication::sendEvent(field, &by_menu);
+    }
+    EXPECT_TRUE(field->hasSelectedText());
+    Click("txtAutor");
+    EXPECT_FALSE(field->hasSelectedText());
+}
+
 TEST_F(Typing, EveryByteOfATitleLineSurvivesTheFields) {
     for (int first = 0; first < 256; first += 60) {
         Bytes lines(60);

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace mabri {
+namespace {
+
+/// Whether a kind is a `UniqueTile`: one that may be painted only while none is on the map.
+bool IsUniqueTile(TileCode kind) {
+    return kind == tile::kMachine || kind == tile::kMabri || kind == tile::kExit ||
+           kind == tile::kTorch;
+}
+
+}  // namespace
 
 using enum InfoItem;
 
@@ -11,11 +20,6 @@ TileCode KindOf(InfoItem item) {
         tile::kMabri, tile::kExit, tile::kMask,      tile::kMask,    tile::kKey,  tile::kDoor,
         tile::kBomb,  tile::kTrap, tile::kMagicItem, tile::kMachine, tile::kTorch};
     return kKinds[static_cast<int>(item)];
-}
-
-bool IsUniqueTile(TileCode kind) {
-    return kind == tile::kMachine || kind == tile::kMabri || kind == tile::kExit ||
-           kind == tile::kTorch;
 }
 
 LevelInfo::LevelInfo(const LevelState& level) : masks_to_collect_(level.masks_to_collect) {

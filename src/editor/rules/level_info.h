@@ -26,9 +26,6 @@ inline constexpr int kInfoItems = 11;
 /// The tile kind that an item is about.
 TileCode KindOf(InfoItem item);
 
-/// Whether a kind is a `UniqueTile`: one that may be painted only while none is on the map.
-bool IsUniqueTile(TileCode kind);
-
 /// What a level holds, counted from scratch. Its warnings are advice and stop no command.
 class LevelInfo {
 public:
