@@ -75,7 +75,8 @@ QImage DrawStrip(const std::vector<Drawing>& drawings, const Inks& inks, GameWor
         }
     }
     // Twice the size, so that the map, which halves it again, loses no pixel.
-    return strip.scaled(2 * strip.size());
+    // With a colour table, the file is a third of the size and quicker to read.
+    return strip.scaled(2 * strip.size()).convertToFormat(QImage::Format_Indexed8);
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include "editor/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace mabri {
 namespace {
 
 QFont Font(const QStringList& families, int pixel_size, QFont::StyleHint last_resort) {
-    QFont font(families);
+    // Given the whole list, Qt would search for a substitute for each name that is missing.
+    static const QStringList installed = QFontDatabase::families();
+    const auto found = std::ranges::find_first_of(families, installed);
+    QFont font(found != families.end() ? *found : families.last());
     font.setStyleHint(last_resort);
     font.setPixelSize(pixel_size);
     font.setWeight(QFont::Normal);

@@ -16,7 +16,7 @@ void WorldLibrary::BuildStandardColors(std::string_view command) {
 
 void WorldLibrary::LoadTileSets(std::string_view command) {
     const Path exports = folder_.ExportFolder();
-    const std::vector<Path> names = ListFiles(exports, "*.ND");
+    const std::vector<Path> names = ListFiles(exports, ".ND");
     for (GameWorld world = 0; world < kWorlds; ++world) {
         Attempt(command, [&] {
             if (world >= std::ssize(names)) {

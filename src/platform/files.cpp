@@ -164,11 +164,11 @@ Path FindIgnoringCase(Path folder, const Path& relative) {
     return folder;
 }
 
-std::vector<Path> ListFiles(const Path& folder, const char* pattern) {
+std::vector<Path> ListFiles(const Path& folder, const char* extension) {
     std::vector<Path> files;
     const QDir::SortFlags by_name = QDir::Name | QDir::IgnoreCase;
-    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files, by_name)) {
-        files.push_back(folder / ToPath(name));
+    for (const QString& name : QDir(folder).entryList(QDir::Files, by_name)) {
+        if (name.endsWith(extension, Qt::CaseInsensitive)) files.push_back(folder / ToPath(name));
     }
     return files;
 }

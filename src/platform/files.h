@@ -45,8 +45,8 @@ void WriteFilesTogether(const std::vector<FileContent>& contents);
 /// nothing stays as it is given.
 Path FindIgnoringCase(Path folder, const Path& relative);
 
-/// The files that match a wildcard pattern without regard to case, sorted by name.
-std::vector<Path> ListFiles(const Path& folder, const char* pattern);
+/// The files with an extension, such as ".ND", in any case, sorted by name.
+std::vector<Path> ListFiles(const Path& folder, const char* extension);
 
 void SetCurrentFolder(const Path& folder);
 

@@ -53,7 +53,7 @@ TEST_F(Files, NamesMatchWithoutRegardToCaseButAnExactMatchComesFirst) {
     EXPECT_EQ(FindIgnoringCase(root, "data/New"), root / "Data/New");
 
     for (const char* name : {"c.ND", "a.nd", "B.Nd", "a.nd.bmp"}) Put(root / name, {});
-    EXPECT_THAT(ListFiles(root, "*.ND"), ElementsAre(root / "a.nd", root / "B.Nd", root / "c.ND"));
+    EXPECT_THAT(ListFiles(root, ".ND"), ElementsAre(root / "a.nd", root / "B.Nd", root / "c.ND"));
 }
 
 }  // namespace mabri
