@@ -149,7 +149,7 @@ void WriteFilesTogether(const std::vector<FileContent>& contents) {
         folders.insert(content.file.parent_path());
     }
     // A rename can still fail, as on Windows when another program holds the file open.
-    for (std::size_t replaced = 0; QSaveFile & draft : drafts) {
+    for (std::size_t replaced = 0; auto& draft : drafts) {
         if (!draft.commit()) {
             Restore(std::span(backups).first(replaced));
             throw DeviceFailure(contents[replaced].file, draft);
