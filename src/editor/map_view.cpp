@@ -1,5 +1,6 @@
 #include "editor/map_view.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -26,6 +27,8 @@ QPoint PixelUnder(const QMouseEvent& event) {
 MapView::MapView(const LevelMap& map, QWidget* parent) : QWidget(parent), map_(map) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Qt would drop all but the last of the moves that wait, and with them a stroke's corners.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 void MapView::Show(const TileSet& tiles) {
