@@ -56,7 +56,14 @@ expect() { # FILE OFFSET BYTE...
     [[ $found == "${*:3}" ]] || fail "$1 holds '$found' at $2, not '${*:3}'"
 }
 
-openbox --startup "touch $top/desktop" >/dev/null 2>&1 &
+# A window manager that leaves the mouse alone: while one holds a click back, later moves overtake it.
+cat >"$top/openbox.xml" <<'XML'
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
+  <mouse/>
+</openbox_config>
+XML
+openbox --config-file "$top/openbox.xml" --startup "touch $top/desktop" >/dev/null 2>&1 &
 await test -e "$top/desktop"
 start
 
@@ -105,6 +112,17 @@ expect "$folder/ETAPY/PODIM.5" 867 58 0 0
 expect "$folder/PLIKI/QV1.DTA" 20 65 66 32
 changed=$(diff -rq "$top/fresh" "$folder" | wc -l || true)
 ((changed == 4)) || fail "$changed files differ, not just levels 4 and 5, the title and TEST.XEX"
+
+# A stroke keeps its corner even if the program is too busy to follow it.
+start
+kill -s STOP "$editor"
+xdotool mousemove --window "$window" 216 56 mousedown 1
+xdotool mousemove --window "$window" 216 104
+xdotool mousemove --window "$window" 264 104 mouseup 1
+kill -s CONT "$editor"
+xdotool key alt+F4
+wait "$editor"
+expect "$folder/ETAPY/PODIM.1" $((32 + 5 * 40 + 6)) 1 0 0 0 0
 
 # A signal stores the level too, even while a dialog is open.
 column=1
